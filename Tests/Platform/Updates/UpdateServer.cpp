@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "UpdateServer.h"
+
+#include <QCryptographicHash>
+#include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTcpSocket>
+
+namespace Tavik::Test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Trusted by nobody; made for these tests.
+constexpr const char* certificate = R"(-----BEGIN CERTIFICATE-----
+MIIBmDCCAT+gAwIBAgIUCImfjEm/wFEN51b7N5U6dkBYe6YwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJbG9jYWxob3N0MB4XDTI2MTEyMTEyMjUyMFoXDTM2MTExODEy
+MjUyMFowFDESMBAGA1UEAwwJbG9jYWxob3N0MFkwEwYHKoZIzj0CAQYIKoZIzj0D
+AQcDQgAENDSaUkrmFfZAipHYddst/3niOuI3YxNimFaJQY5dBOCL/wFAWlNoYbln
+pYBvHzOQddhzqNglcchpFTSpbUVhfqNvMG0wHQYDVR0OBBYEFIBuCbUnqi0k3j6O
+qhrpxhfcJSUHMB8GA1UdIwQYMBaAFIBuCbUnqi0k3j6OqhrpxhfcJSUHMA8GA1Ud
+EwEB/wQFMAMBAf8wGgYDVR0RBBMwEYcEfwAAAYIJbG9jYWxob3N0MAoGCCqGSM49
+BAMCA0cAMEQCIFDJCmfxSBUMyCxoBOyJdUN6oqEW8GZ1v0X0o8LsJU75AiAJ+NJo
+dVSL7xjdcVYnOkK3HF/uU0z93BizWYXiUBCBPQ==
+-----END CERTIFICATE-----
+)";
+constexpr const char* certificateKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgNfr2F3bRbDkjfWuw
+HCdB8SeW+ULwqT3ahGc15SEnv6ShRANCAAQ0NJpSSuYV9kCKkdh12y3/eeI64jdj
+E2KYVolBjl0E4Iv/AUBaU2hhuWelgG8fM5B12HOo2CVxyGkVNKltRWF+
+-----END PRIVATE KEY-----
+)";
+
+std::unique_ptr<QTcpServer> makeServer(UpdateServer::Protection protection)
+{
+    if (protection == UpdateServer::Protection::none) {
+        return std::make_unique<QTcpServer>();
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificate));
+    configuration.setPrivateKey(QSslKey(certificateKey, QSsl::Ec));
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    return server;
+}
+
+UpdateServer::Request parse(const QByteArray& head)
+{
+    QByteArrayList lines = head.split('\n');
+    UpdateServer::Request request{.path = lines.takeFirst().split(' ').value(1)};
+    for (const QByteArray& line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) {
+            request.headers.insert(line.left(colon).trimmed().toLower(),
+                                   line.mid(colon + 1).trimmed());
+        }
+    }
+    return request;
+}
+
+QByteArray tagOf(const QByteArray& body)
+{
+    return '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex() + '"';
+}
+
+/// The rest of a file, when that is what was asked for and the file is the same.
+UpdateServer::Answer rest(UpdateServer::Answer answer, const UpdateServer::Request& request)
+{
+    const QByteArray range = request.headers.value("range");
+    const bool isTagged = answer.headers.contains("Accept-Ranges: bytes");
+    if (!isTagged || range.isEmpty() || request.headers.value("if-range") != tagOf(answer.body)) {
+        return answer;
+    }
+    const QByteArray size = QByteArray::number(answer.body.size());
+    const qint64 first = range.mid(qstrlen("bytes=")).chopped(1).toLongLong();
+    answer.status = "206 Partial Content";
+    answer.headers << "Content-Range: bytes " + QByteArray::number(first) + '-'
+            + QByteArray::number(answer.body.size() - 1) + '/' + size;
+    answer.body = answer.body.mid(first);
+    return answer;
+}
+
+} // namespace
+
+UpdateServer::UpdateServer(Protection protection)
+    : m_server(makeServer(protection))
+    , m_isProtected(protection != Protection::none)
+{
+    QObject::connect(m_server.get(),
+                     &QTcpServer::pendingConnectionAvailable,
+                     m_server.get(),
+                     [this] { accept(); });
+    if (!m_server->listen(QHostAddress::LocalHost)) {
+        qFatal("No server can be started.");
+    }
+}
+
+QUrl UpdateServer::url(const QByteArray& path) const
+{
+    const QString scheme = m_isProtected ? u"https"_s : u"http"_s;
+    return QUrl(u"%1://127.0.0.1:%2%3"_s.arg(scheme)
+                    .arg(m_server->serverPort())
+                    .arg(QString::fromLatin1(path)));
+}
+
+void UpdateServer::answer(const QByteArray& path, const QList<Answer>& answers)
+{
+    m_answers.insert(path, answers);
+}
+
+UpdateServer::Answer UpdateServer::file(const QByteArray& body, const QByteArray& mimeType)
+{
+    return {.headers
+            = {"Content-Type: " + mimeType, "ETag: " + tagOf(body), "Accept-Ranges: bytes"},
+            .body = body};
+}
+
+void UpdateServer::accept()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(*socket); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void UpdateServer::read(QTcpSocket& socket)
+{
+    if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n")) {
+        return;
+    }
+    const Request request = parse(socket.readAll());
+    requests << request;
+    reply(socket, request);
+}
+
+UpdateServer::Answer UpdateServer::nextAnswer(const QByteArray& path)
+{
+    if (!m_answers.contains(path)) {
+        return {.status = "404 Not Found", .body = "no such file"};
+    }
+    QList<Answer>& answers = m_answers[path];
+    return answers.size() > 1 ? answers.takeFirst() : answers.first();
+}
+
+void UpdateServer::reply(QTcpSocket& socket, const Request& request)
+{
+    const Answer answer = rest(nextAnswer(request.path), request);
+    QByteArray head = "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\n";
+    for (const QByteArray& header : answer.headers) {
+        head += header + "\r\n";
+    }
+    if (!answer.isEndless && !head.contains("Content-Length:")) {
+        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    }
+    socket.write(head + "\r\n" + answer.body.left(answer.endsAfter));
+    if (answer.isEndless) {
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&socket, answer] {
+            socket.write(answer.body);
+        });
+    } else if (!answer.stalls) {
+        socket.disconnectFromHost();
+    }
+}
+
+} // namespace Tavik::Test

@@ -15,24 +15,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// Trusted by nobody; made for these tests.
-constexpr const char* certificate = R"(-----BEGIN CERTIFICATE-----
-MIIBmDCCAT+gAwIBAgIUCImfjEm/wFEN51b7N5U6dkBYe6YwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJbG9jYWxob3N0MB4XDTI2MTEyMTEyMjUyMFoXDTM2MTExODEy
-MjUyMFowFDESMBAGA1UEAwwJbG9jYWxob3N0MFkwEwYHKoZIzj0CAQYIKoZIzj0D
-AQcDQgAENDSaUkrmFfZAipHYddst/3niOuI3YxNimFaJQY5dBOCL/wFAWlNoYbln
-pYBvHzOQddhzqNglcchpFTSpbUVhfqNvMG0wHQYDVR0OBBYEFIBuCbUnqi0k3j6O
-qhrpxhfcJSUHMB8GA1UdIwQYMBaAFIBuCbUnqi0k3j6OqhrpxhfcJSUHMA8GA1Ud
-EwEB/wQFMAMBAf8wGgYDVR0RBBMwEYcEfwAAAYIJbG9jYWxob3N0MAoGCCqGSM49
-BAMCA0cAMEQCIFDJCmfxSBUMyCxoBOyJdUN6oqEW8GZ1v0X0o8LsJU75AiAJ+NJo
-dVSL7xjdcVYnOkK3HF/uU0z93BizWYXiUBCBPQ==
------END CERTIFICATE-----
-)";
-constexpr const char* certificateKey = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgNfr2F3bRbDkjfWuw
-HCdB8SeW+ULwqT3ahGc15SEnv6ShRANCAAQ0NJpSSuYV9kCKkdh12y3/eeI64jdj
-E2KYVolBjl0E4Iv/AUBaU2hhuWelgG8fM5B12HOo2CVxyGkVNKltRWF+
------END PRIVATE KEY-----
-)";
+constexpr const char* certificate
+    = "MIIBmDCCAT+gAwIBAgIUCImfjEm/wFEN51b7N5U6dkBYe6YwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJbG9jYWxo"
+      "b3N0MB4XDTI2MTEyMTEyMjUyMFoXDTM2MTExODEyMjUyMFowFDESMBAGA1UEAwwJbG9jYWxob3N0MFkwEwYHKoZI"
+      "zj0CAQYIKoZIzj0DAQcDQgAENDSaUkrmFfZAipHYddst/3niOuI3YxNimFaJQY5dBOCL/wFAWlNoYblnpYBvHzOQ"
+      "ddhzqNglcchpFTSpbUVhfqNvMG0wHQYDVR0OBBYEFIBuCbUnqi0k3j6OqhrpxhfcJSUHMB8GA1UdIwQYMBaAFIBu"
+      "CbUnqi0k3j6OqhrpxhfcJSUHMA8GA1UdEwEB/wQFMAMBAf8wGgYDVR0RBBMwEYcEfwAAAYIJbG9jYWxob3N0MAoG"
+      "CCqGSM49BAMCA0cAMEQCIFDJCmfxSBUMyCxoBOyJdUN6oqEW8GZ1v0X0o8LsJU75AiAJ+NJodVSL7xjdcVYnOkK3"
+      "HF/uU0z93BizWYXiUBCBPQ==";
+constexpr const char* certificateKey
+    = "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgNfr2F3bRbDkjfWuwHCdB8SeW+ULwqT3ahGc15SEn"
+      "v6ShRANCAAQ0NJpSSuYV9kCKkdh12y3/eeI64jdjE2KYVolBjl0E4Iv/AUBaU2hhuWelgG8fM5B12HOo2CVxyGkV"
+      "NKltRWF+";
 
 std::unique_ptr<QTcpServer> makeServer(UpdateServer::Protection protection)
 {
@@ -40,8 +34,10 @@ std::unique_ptr<QTcpServer> makeServer(UpdateServer::Protection protection)
         return std::make_unique<QTcpServer>();
     }
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(certificate));
-    configuration.setPrivateKey(QSslKey(certificateKey, QSsl::Ec));
+    configuration.setLocalCertificate(
+        QSslCertificate(QByteArray::fromBase64(certificate), QSsl::Der));
+    configuration.setPrivateKey(
+        QSslKey(QByteArray::fromBase64(certificateKey), QSsl::Ec, QSsl::Der));
     auto server = std::make_unique<QSslServer>();
     server->setSslConfiguration(configuration);
     return server;

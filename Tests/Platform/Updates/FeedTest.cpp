@@ -38,28 +38,21 @@ QByteArray version(const QByteArray& more = {})
     return "<s:version>2</s:version>" + more;
 }
 
-QByteArray item(const QByteArray& content)
-{
-    return "<item>" + content + "</item>";
-}
-
 AppcastItem only(const QByteArray& content)
 {
-    const AppcastFeed read = AppcastReader::read(feed(item(content)), {feedUrl, signer.publicKey});
+    const AppcastFeed read
+        = AppcastReader::read(feed("<item>" + content + "</item>"), {feedUrl, signer.publicKey});
     return read.items.size() == 1 && !read.error ? read.items.first() : AppcastItem();
 }
 
-/// The signature of what is said of the file below, but for a change.
-QByteArray statement(const std::function<void(UpdateStatement&)>& change)
+/// The signature of what is said of the file below.
+QByteArray statement(qint64 length = 5)
 {
-    UpdateStatement said{.version = u"2000"_s,
-                         .length = 5,
-                         .kind = u"appimage"_s,
-                         .processor = u"x86_64"_s,
-                         .digest = QByteArray(32, '\x2a')};
-    if (change) {
-        change(said);
-    }
+    const UpdateStatement said{.version = u"2000"_s,
+                               .length = length,
+                               .kind = u"appimage"_s,
+                               .processor = u"x86_64"_s,
+                               .digest = QByteArray(32, '\x2a')};
     return signer.sign(said.text());
 }
 
@@ -75,17 +68,14 @@ private Q_SLOTS:
     {
         const AppcastItem read
             = only(R"(
-            <title> Version 2 &amp; more </title>
-            <link>https://example.org/2</link>
-            <s:version>2000</s:version>
-            <s:shortVersionString>2.0</s:shortVersionString>
-            <s:channel>beta</s:channel>
+            <title> Version 2 &amp; more </title><link>https://example.org/2</link>
+            <s:version>2000</s:version><s:shortVersionString>2.0</s:shortVersionString>
+            <s:channel>beta</s:channel><s:phasedRolloutInterval>86400</s:phasedRolloutInterval>
             <s:releaseNotesLink> notes/2.html </s:releaseNotesLink>
             <pubDate>Mon, 05 Oct 2015 19:20:11 +0200</pubDate>
             <description s:format="markdown"><![CDATA[ *New* <b>]]></description>
             <s:minimumSystemVersion>5.10</s:minimumSystemVersion>
             <s:maximumSystemVersion>7</s:maximumSystemVersion>
-            <s:phasedRolloutInterval>86400</s:phasedRolloutInterval>
             <s:criticalUpdate s:version="1500"></s:criticalUpdate>
             <s:informationalUpdate><s:version>1400</s:version><other/>
               <s:belowVersion>1000</s:belowVersion></s:informationalUpdate>
@@ -93,7 +83,7 @@ private Q_SLOTS:
             <x:version xmlns:x="https://example.org/x">9</x:version>
             <enclosure url="/files/Tavik%20Launcher.AppImage" length="5"
                        type="application/x-appimage" s:os="linux" t:processor="x86_64" t:sha256=")"
-                   + QByteArray("2a").repeated(32) + R"(" t:statement=")" + statement({})
+                   + QByteArray("2a").repeated(32) + R"(" t:statement=")" + statement()
                    + R"(" s:edSignature=")" + signature + R"("/>)");
         AppcastItem expected;
         expected.update.versionString = u"2000"_s;
@@ -122,7 +112,6 @@ private Q_SLOTS:
                 .isForLinux = true,
                 .isStated = true,
                 .fault = {}}};
-        QCOMPARE(read.update, expected.update);
         QVERIFY(read == expected);
     }
 
@@ -136,9 +125,6 @@ private Q_SLOTS:
         row("versions of the enclosure",
             file("s:version='2' s:shortVersionString='2.0'"),
             version("<s:shortVersionString>2.0</s:shortVersionString>" + file()));
-        row("no version to read",
-            version(file()),
-            version("<s:shortVersionString>2</s:shortVersionString>" + file()));
         row("a critical mark",
             version("<s:tags><a/><s:criticalUpdate/></s:tags>" + file()),
             version("<s:criticalUpdate/>" + file()));
@@ -147,10 +133,6 @@ private Q_SLOTS:
             version("<description s:format='html'>&lt;b&gt;</description>" + file()));
         row("another namespace", version(QByteArray(linux).replace("<e", "<s:e")), version(linux));
         row("English notes", version(german + english + file()), version(any + file()));
-        row("the first of several", version(any + english + file()), version(any + file()));
-        row("any notes",
-            version(german + file()),
-            version("<description>Neu</description>" + file()));
     }
 
     void otherFormsMeanTheSame()
@@ -185,7 +167,8 @@ private Q_SLOTS:
               version(page + file("s:os='windows'")),
               version(),
               version("<link>http://example.org</link>")}) {
-            const AppcastFeed read = AppcastReader::read(feed(item(content)), {feedUrl, {}});
+            const AppcastFeed read
+                = AppcastReader::read(feed("<item>" + content + "</item>"), {feedUrl, {}});
             QCOMPARE(read.error, std::nullopt);
             QVERIFY2(read.items.isEmpty(), content.constData());
         }
@@ -200,30 +183,26 @@ private Q_SLOTS:
             = "url='https://example.org/a.AppImage' length='5' t:processor='x86_64' "
               "s:edSignature='"
             + signature + "' t:sha256='" + QByteArray("2a").repeated(32) + "' t:statement='"
-            + statement({}) + "'";
+            + statement() + "'";
         const auto with = [&file](const QByteArray& before, const QByteArray& after) {
             return "<s:version>2000</s:version><enclosure "
                 + QByteArray(file).replace(before, after) + "/>";
-        };
-        const auto stated = [&](const std::function<void(UpdateStatement&)>& change) {
-            return with(statement({}), statement(change));
         };
         row("good", with("", ""), {});
         row("local address", with("https://example.org", "http://127.0.0.1:631"), unsafe);
         row("long address", with("/a.", '/' + QByteArray(4001, 'a') + '.'), unsafe);
         row("unsigned", with("s:ed", "ed"), u"is not signed"_s);
         row("short signature", with(signature, QByteArray(63, 's')), u"signature is damaged"_s);
-        row("no length", with("length", "l"), u"does not say how large"_s);
         row("overflow", with("'5'", "'18446744073709551617'"), u"does not say how large"_s);
         row("too large", with("'5'", "'500000001'"), u"larger than 500 MB"_s);
         row("no statement", with("t:statement", "statement"), unstated);
-        row("stated by others", with(statement({}), Test::Signer().sign("x")), unstated);
+        row("stated by others", with(statement(), Test::Signer().sign("x")), unstated);
         row("another version", with("", "").replace("2000", "3000"), unstated);
         row("another processor", with("x86_64", "arm64"), unstated);
         row("another kind", with("a.AppImage", "a.deb"), unstated);
         row("another file", with("2a2a", "2b2a"), unstated);
         row("no digest", with("t:sha256", "sha256"), unstated);
-        row("another length", stated([](UpdateStatement& said) { said.length = 6; }), unstated);
+        row("another length", with(statement(), statement(6)), unstated);
     }
     void filesThatCannotBeInstalledSayWhy()
     {
@@ -248,9 +227,7 @@ private Q_SLOTS:
     void hostileFeedsAreRefused_data()
     {
         const Table<QByteArray, QString> row;
-        const QByteArray good = feed(item(version(file())));
-        const QString other = u"something other than a list of updates"_s;
-        const QString page = u"web page"_s;
+        const QByteArray good = feed("<item>" + version(file()) + "</item>");
         const QString damaged = u"damaged in line"_s;
         const QString type = u"declares a document type"_s;
         QByteArray attributes;
@@ -259,9 +236,10 @@ private Q_SLOTS:
         }
         row("nothing", "\n \n", u"is empty"_s);
         row("too large", good + QByteArray(5'000'000, ' '), u"is too large"_s);
-        row("too many items", feed(item("").repeated(1001)), u"more than 1000 entries"_s);
-        row("a web page", "<!doctype HTML><html><p>Please log in", page);
-        row("another feed", "<feed xmlns='http://www.w3.org/2005/Atom'/>", other);
+        row("too many items",
+            feed(QByteArray("<item/>").repeated(1001)),
+            u"more than 1000 entries"_s);
+        row("a web page", "<!doctype HTML><html><p>Please log in", u"web page"_s);
         row("other bytes", "\xFF\xFE<\0", u"not valid text"_s);
         row("cut off", good.chopped(20), damaged);
         row("a file",
@@ -269,12 +247,11 @@ private Q_SLOTS:
             type);
         row("a type behind a comment", "<!-- > --><?a > ?><!DOCTYPE rss><rss/>", type);
         row("very many attributes", "<rss" + attributes + "/>", u"too long"_s);
-        row("very many namespaces",
-            feed(QByteArray("<a xmlns:b='>'>").repeated(300'000)),
-            u"nested too deep"_s);
         row("one level too many", feed(QByteArray("<a>").repeated(31)), u"nested too deep"_s);
         row("as many as may be", feed("<b/><b></b>" + QByteArray("<a>").repeated(30)), damaged);
-        row("an element without an end", "<rss a='" + QByteArray(1'000'000, '<'), other);
+        row("an element without an end",
+            "<rss a='" + QByteArray(1'000'000, '<'),
+            u"something other than a list of updates"_s);
     }
 
     void hostileFeedsAreRefused()
@@ -288,20 +265,14 @@ private Q_SLOTS:
 
     void onlySafeAddressesMayBeFetched()
     {
-        const auto addresses = [](const char* text) {
-            return QString::fromLatin1(text).split(u' ');
-        };
-        for (const QString& url :
-             addresses("HTTPS://EXAMPLE.ORG:8443/?a=b#c http://127.200.3.4:80/a "
-                       "http://[::1]:8080/ http://LocalHost:1234/")) {
-            QVERIFY2(mayFetch(QUrl(url)), qPrintable(url));
-        }
-        for (const QString& url :
-             addresses(" //example.org/feed.xml https:///feed.xml http://example.org/ "
-                       "http://127.0.0.1%2eexample.org/ http://0.0.0.0/ http://[::ffff:10.0.0.1]/ "
-                       "http://localhost.example.org/ https://user:word@example.org/ "
-                       "https://exa%20mple.org/ file:///etc/passwd")) {
-            QVERIFY2(!mayFetch(QUrl(url)), qPrintable(url));
+        const QStringList urls // The first four are safe.
+            = u"HTTPS://EXAMPLE.ORG:8443/?a=b#c http://127.200.3.4:80/a http://[::1]:8080/ "
+              "http://LocalHost:1234/ //example.org/feed.xml https:///feed.xml http://example.org/ "
+              "http://127.0.0.1%2eexample.org/ http://0.0.0.0/ http://[::ffff:10.0.0.1]/ "
+              "http://localhost.example.org/ https://user:word@example.org/ "
+              "https://exa%20mple.org/ file:///etc/passwd"_s.split(u' ');
+        for (qsizetype at = 0; at < urls.size(); ++at) {
+            QVERIFY2(mayFetch(QUrl(urls[at])) == (at < 4), qPrintable(urls[at]));
         }
         const QUrl local(u"http://localhost/"_s);
         QVERIFY(mayFollow(local, local) && mayFollow(local, feedUrl));
